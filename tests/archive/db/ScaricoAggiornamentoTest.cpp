@@ -1,4 +1,8 @@
 #include <QSqlQuery>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QString>
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +33,27 @@ std::string fileAggiornamento() {
     r.data = "05/01/2023";
     return testo + rigaFileAggiornamento(r) + "\r\n";
 }
+
+// A certificate for 127.0.0.1 that signs itself, valid until 2126, and its key: a site that no
+// authority vouches for.
+const char CertificatoProprio[] = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUCcMTdQehwZSRLfIZ64Th9dYogxIwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMDA4MzA1MloYDzIxMjYxMTE2
+MDgzMDUyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAASVH6u79+X+MAaT1Z58TsmLZsfG0zvEuKO33sFTNaBO13Remb1Bmw3D
+I6BT6gH8qObejqoP9ANRootNTIJCO/XRo2QwYjAdBgNVHQ4EFgQUJEYbncUE6fFm
+xGdfF/S8UGM4OQIwHwYDVR0jBBgwFoAUJEYbncUE6fFmxGdfF/S8UGM4OQIwDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDaI2oiOmOfiD5BOTyX4US7n6NjBNxcqUyt1tzPhtlABwIhAKjynbyAYpuIHvLG
+NcPYf1TBgQta4b51+ZygiF9vn/v4
+-----END CERTIFICATE-----
+)";
+const char ChiavePropria[] = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgpPuOwnnUlDuurrkW
+R+u7218Zzc7L+39sSs7aEGfo6+ChRANCAASVH6u79+X+MAaT1Z58TsmLZsfG0zvE
+uKO33sFTNaBO13Remb1Bmw3DI6BT6gH8qObejqoP9ANRootNTIJCO/XR
+-----END PRIVATE KEY-----
+)";
 
 class Scarico : public ::testing::Test {
 protected:
@@ -178,4 +203,23 @@ TEST_F(Scarico, UnDownloadFallitoLasciaLaCopiaPrecedente) {
     test::ServerHttp server({.corpo = "x"});
     EXPECT_FALSE(scaricaFile(url(server), qpath(cartella / "manca" / "Estr_Agg.txt"), &errore));
     EXPECT_TRUE(errore.contains("Impossibile scrivere")) << errore.toStdString();
+}
+
+// An https site whose certificate no authority signed: nothing is written, and the player reads
+// why in Italian, not the TLS library's English.
+TEST_F(Scarico, UnCertificatoNonFidatoSiDiceInItaliano) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(QByteArray(CertificatoProprio)));
+    tls.setPrivateKey(QSslKey(QByteArray(ChiavePropria), QSsl::Ec));
+    QSslServer sito;
+    sito.setSslConfiguration(tls);
+    ASSERT_TRUE(sito.listen(QHostAddress::LocalHost));
+    test::scriviFile(cartella / "Estr_Agg.txt", "copia precedente");
+    const QUrl indirizzo(QStringLiteral("https://127.0.0.1:%1/agg.txt").arg(sito.serverPort()));
+    EXPECT_FALSE(scaricaFile(indirizzo, copia, &errore, {}, {10000, 1000}));
+    EXPECT_TRUE(
+        errore.contains("la connessione sicura (https) con il sito non è riuscita: il certificato del sito non "
+                        "viene da un'autorità di cui il sistema si fida"))
+        << errore.toStdString();
+    EXPECT_EQ(test::leggiFile(cartella / "Estr_Agg.txt"), "copia precedente");
 }
